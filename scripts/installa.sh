@@ -8,7 +8,7 @@ pacchetti=(cmake make g++ clang libclang-rt-14-dev pkg-config
   libcairo2-dev libpango1.0-dev fonts-dejavu-core)
 case "${1:-test}" in
   gioco) pacchetti+=(fluid-soundfont-gm) ;;
-  test) pacchetti+=(xvfb xauth xdotool x11-utils imagemagick) ;;
+  test) pacchetti+=(xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick) ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 mancanti=()

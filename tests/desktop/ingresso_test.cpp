@@ -38,20 +38,20 @@ TEST(CodiciTasto, VirtualKeyCodesOfTheKeysTheGameReads) {
 
 TEST(CodiciTasto, ShiftMaskIncludesAModifiersOwnKeyDownButNotItsKeyUp) {
     // The toolkit reports the state before the event: a modifier's own press lacks its bit.
-    EXPECT_EQ(maschera_tasto(0, 16, true), 1);
-    EXPECT_EQ(maschera_tasto(0, 17, true), 2);
-    EXPECT_EQ(maschera_tasto(FL_SHIFT, 18, true), 5);
-    EXPECT_EQ(maschera_tasto(FL_SHIFT, 16, false), 0);
-    EXPECT_EQ(maschera_tasto(FL_SHIFT | FL_CTRL, 16, false), 2);
-    EXPECT_EQ(maschera_tasto(FL_CTRL | FL_ALT, 39, true), 6);
-    EXPECT_EQ(maschera_tasto(FL_CAPS_LOCK | FL_NUM_LOCK, 39, true), 0);
+    EXPECT_EQ(maschera_tasto(0, FL_Shift_L, true), 1);
+    EXPECT_EQ(maschera_tasto(0, FL_Control_R, true), 2);
+    EXPECT_EQ(maschera_tasto(FL_SHIFT, FL_Alt_L, true), 5);
+    EXPECT_EQ(maschera_tasto(FL_SHIFT, FL_Shift_L, false), 0);
+    EXPECT_EQ(maschera_tasto(FL_SHIFT | FL_CTRL, FL_Shift_R, false), 2);
+    EXPECT_EQ(maschera_tasto(FL_CTRL | FL_ALT, FL_Right, true), 6);
+    EXPECT_EQ(maschera_tasto(FL_CAPS_LOCK | FL_NUM_LOCK, FL_Right, true), 0);
 }
 
 TEST(CodiciTasto, KeyPressCodesAreWindows1252) {
     EXPECT_EQ(carattere_tasto('m', "m", 0), 109);
     EXPECT_EQ(carattere_tasto('m', "M", MASCHERA_SHIFT), 77);
     EXPECT_EQ(carattere_tasto(0xe8, "\xC3\xA8", 0), 232);  // è
-    EXPECT_EQ(carattere_tasto('e', "\xE2\x82\xAC", 0), 128);  // € on AltGr+E
+    EXPECT_EQ(carattere_tasto('e', "\xE2\x82\xAC", MASCHERA_CTRL | MASCHERA_ALT), 128);  // AltGr+E
     EXPECT_EQ(carattere_tasto(' ', " ", 0), 32);
     EXPECT_EQ(carattere_tasto(FL_Escape, "\x1b", 0), 27);
     EXPECT_EQ(carattere_tasto(FL_Enter, "\r", 0), 13);
@@ -124,6 +124,30 @@ TEST(TastieraGioco, KeyDownKeyPressKeyUpInOrder) {
     EXPECT_EQ(r.v, (V{"KeyDown 77 0", "KeyPress 109", "KeyUp 77 0", "KeyDown 39 0", "KeyUp 39 0",
                       "KeyDown 16 1", "KeyDown 37 1", "KeyUp 37 1", "KeyUp 16 0", "KeyDown 27 0",
                       "KeyPress 27"}));
+}
+
+// As X gives them with the Italian layout: the AltGr key is ISO_Level3_Shift, and while it
+// is held the state carries Mod5, the toolkit's FL_SCROLL_LOCK bit.
+TEST(TastieraGioco, AltGrIsCtrlAltForKeysAndMousePresses) {
+    constexpr int kAltGr = 0xfe03, kMod5 = FL_SCROLL_LOCK;
+    Registratore r;
+    TraduttoreIngresso t(r, false);
+    t.tasto(true, kAltGr, "", 0, 0.0);
+    t.tasto(true, FL_Right, "", kMod5, 0.1);
+    t.tasto(false, FL_Right, "", kMod5, 0.2);
+    t.tasto(true, 'e', "\xE2\x82\xAC", kMod5, 0.3);  // the euro sign types as before
+    t.premi(FL_LEFT_MOUSE, kMod5, 100, 200, 0.4);
+    t.rilascia(FL_LEFT_MOUSE, kMod5 | FL_BUTTON1, 100, 200);
+    t.tasto(false, kAltGr, "", kMod5, 0.5);
+    // A Ctrl held besides stays when AltGr is let go.
+    t.tasto(true, FL_Control_L, "", 0, 0.6);
+    t.tasto(true, kAltGr, "", FL_CTRL, 0.7);
+    t.tasto(false, kAltGr, "", FL_CTRL | kMod5, 0.8);
+    EXPECT_EQ(r.v, (V{"KeyDown 18 6", "KeyDown 39 6", "KeyUp 39 6", "KeyDown 69 6", "KeyPress 128",
+                      "MouseDown 1 6 100 200", "MouseUp 1 6 100 200", "Click", "KeyUp 18 0",
+                      "KeyDown 17 2", "KeyDown 18 6", "KeyUp 18 2"}));
+    // Ctrl+Alt with a key the layout gives nothing more for types nothing, as Alt alone.
+    EXPECT_FALSE(carattere_tasto('a', "\x01", MASCHERA_CTRL | MASCHERA_ALT));
 }
 
 TEST(TastieraGioco, HeldKeyWithTheServersHelpRepeatsKeyDownAndReleasesOnce) {

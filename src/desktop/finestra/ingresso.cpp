@@ -11,8 +11,11 @@ namespace didiv {
 
 namespace {
 
-// The Alt key right of the space bar on many layouts.
+// AltGr, the Alt key right of the space bar on the Italian layout and most European ones.
+// While it is held, X reports Mod5, which the toolkit calls FL_SCROLL_LOCK. The desktop the
+// game was written for gives Ctrl+Alt for it.
 constexpr int kIsoLevel3Shift = 0xfe03;
+constexpr int kStatoAltGr = FL_SCROLL_LOCK;
 
 // Italian layout keys whose Windows codes are the OEM ones.
 constexpr std::pair<int, int> kOem[] = {
@@ -33,6 +36,16 @@ constexpr std::pair<uint32_t, int> kSpeciali1252[] = {
 };
 
 bool tasto_lettera(int t) { return t >= 'a' && t <= 'z'; }
+
+// What a key types as the layout gives it.
+std::optional<int> testo_del_tasto(int t, std::string_view testo) {
+    // Keys of the toolkit's own range type nothing, except the keypad's digits and signs.
+    const bool tastierino = t >= FL_KP && t <= FL_KP_Last;
+    if (t >= 0xfe00 && t <= 0xffff && !tastierino) return std::nullopt;
+    auto c = carattere_1252(testo);
+    if (c && *c < 32) return std::nullopt;
+    return c;
+}
 
 }  // namespace
 
@@ -81,7 +94,12 @@ int codice_tasto(int t) {
     return 0;
 }
 
-int maschera_tasto(int stato, int codice, bool premuto) {
+int maschera_tasto(int stato, int tasto, bool premuto) {
+    constexpr int kCtrlAlt = MASCHERA_CTRL | MASCHERA_ALT;
+    // Letting AltGr go takes away only what AltGr gave: a Ctrl or Alt held besides stays.
+    if (tasto == kIsoLevel3Shift)
+        return premuto ? (maschera_mouse(stato) | kCtrlAlt) : maschera_mouse(stato & ~kStatoAltGr);
+    const int codice = codice_tasto(tasto);
     int m = maschera_mouse(stato);
     const int proprio = codice == 16 ? MASCHERA_SHIFT : codice == 17 ? MASCHERA_CTRL
                       : codice == 18 ? MASCHERA_ALT : 0;
@@ -93,6 +111,7 @@ int maschera_mouse(int stato) {
     if (stato & FL_SHIFT) m |= MASCHERA_SHIFT;
     if (stato & FL_CTRL) m |= MASCHERA_CTRL;
     if (stato & FL_ALT) m |= MASCHERA_ALT;
+    if (stato & kStatoAltGr) m |= MASCHERA_CTRL | MASCHERA_ALT;
     return m;
 }
 
@@ -146,8 +165,11 @@ std::optional<int> carattere_1252(std::string_view s) {
 
 std::optional<int> carattere_tasto(int t, std::string_view testo, int maschera) {
     const bool ctrl = maschera & MASCHERA_CTRL;
-    // Alt combinations are menu keys on the desktop the game was written for.
-    if (maschera & MASCHERA_ALT) return std::nullopt;
+    const bool alt = maschera & MASCHERA_ALT;
+    // Alt combinations are menu keys on the desktop the game was written for; Ctrl+Alt is
+    // AltGr there, and types what the layout puts on the key.
+    if (alt && !ctrl) return std::nullopt;
+    if (alt) return testo_del_tasto(t, testo);
     switch (t) {
         case FL_Escape: return 27;
         case FL_Enter: case FL_KP_Enter: return ctrl ? 10 : 13;
@@ -159,12 +181,7 @@ std::optional<int> carattere_tasto(int t, std::string_view testo, int maschera) 
         if (tasto_lettera(t)) return t - 'a' + 1;
         return std::nullopt;
     }
-    // Keys of the toolkit's own range type nothing, except the keypad's digits and signs.
-    const bool tastierino = t >= FL_KP && t <= FL_KP_Last;
-    if (t >= 0xfe00 && t <= 0xffff && !tastierino) return std::nullopt;
-    auto c = carattere_1252(testo);
-    if (c && *c < 32) return std::nullopt;
-    return c;
+    return testo_del_tasto(t, testo);
 }
 
 std::vector<EventoTasto> FiltroRipetizione::arriva(const EventoTasto& e) {
@@ -244,7 +261,7 @@ void TraduttoreIngresso::tasto(bool premuto, int tasto_fl, std::string_view test
     e.premuto = premuto;
     e.tasto = tasto_fl;
     e.codice = codice_tasto(tasto_fl);
-    e.shift = maschera_tasto(stato, e.codice, premuto);
+    e.shift = maschera_tasto(stato, tasto_fl, premuto);
     if (premuto) e.carattere = carattere_tasto(tasto_fl, testo, e.shift);
     e.t = t;
     consegna_rilasci();
@@ -282,7 +299,7 @@ void TraduttoreIngresso::consegna_rilasci() {
         e.premuto = false;
         e.tasto = r.tasto;
         e.codice = codice_tasto(r.tasto);
-        e.shift = maschera_tasto(r.stato, e.codice, false);
+        e.shift = maschera_tasto(r.stato, r.tasto, false);
         consegna({e});
     }
 }

@@ -20,11 +20,12 @@ constexpr int MASCHERA_ALT = 4;
 // Virtual-key code of a toolkit key number (FL_Left, 'a', FL_Shift_L...); 0 when the key has none.
 int codice_tasto(int tasto_fl);
 
-// The Shift mask of a key event from the toolkit's modifier state. A modifier's own key-down
-// already holds its bit, its key-up no longer does.
-int maschera_tasto(int stato_fl, int codice, bool premuto);
+// The Shift mask of a key event from the toolkit's modifier state and key number. A
+// modifier's own key-down already holds its bit, its key-up no longer does. AltGr counts as
+// Ctrl+Alt.
+int maschera_tasto(int stato_fl, int tasto_fl, bool premuto);
 
-// The Shift mask of a mouse event.
+// The Shift mask of a mouse event; AltGr counts as Ctrl+Alt.
 int maschera_mouse(int stato_fl);
 
 // Button of a press or release (1 left, 2 right, 4 middle) from the toolkit's button number.
@@ -36,7 +37,8 @@ int pulsanti_premuti(int stato_fl);
 std::optional<int> carattere_1252(std::string_view utf8);
 
 // The key-press code that a key-down gives, or nothing for keys that type no character
-// (arrows, modifiers, function keys) and for Alt combinations.
+// (arrows, modifiers, function keys) and for Alt combinations; Ctrl+Alt (AltGr) types what
+// the layout gives.
 std::optional<int> carattere_tasto(int tasto_fl, std::string_view testo_utf8, int maschera);
 
 // One key event as the toolkit gave it, already translated.
