@@ -180,7 +180,11 @@ TEST(Ragno, TheChaseDriftsWithTheRandomNumbersAndEndsAtTheTop) {
         EXPECT_EQ(g.preso_x, px) << i;
         EXPECT_EQ(g.preso_y, py) << i;
         EXPECT_EQ(g.ragno_dx, dx) << i;
-        EXPECT_EQ(b.px(px, py), BIANCO) << i;
+        // A 3 x 3 point centred on the fly's place, so that it can be seen.
+        for (int y = py - 2; y <= py + 2; ++y)
+            for (int x = px - 2; x <= px + 2; ++x)
+                EXPECT_EQ(b.px(x, y) == BIANCO, std::abs(x - px) <= 1 && std::abs(y - py) <= 1)
+                    << i << " at " << x - px << "," << y - py;
         EXPECT_EQ(g.vel_ragno, -4);
     }
     EXPECT_EQ(g.fase_ragno, 3);

@@ -30,6 +30,26 @@ TEST(Superficie, PointOutsideIsMinusOneAndPSetOutsideIsIgnored) {
     EXPECT_EQ(s.Point(2, 1), RGB(1, 2, 3));
 }
 
+TEST(Superficie, AWiderPointIsCentredClippedAndKeptWhenThePictureChanges) {
+    Superficie s(5, 4, RGB(1, 2, 3));
+    s.DrawWidth(3);
+    s.ridimensiona(6, 5);
+    s.PSet(0, 3, RGB(9, 9, 9));  // clipped at the left edge: two columns
+    s.PSet(4, 1, RGB(8, 8, 8));
+    const char* atteso[] = {"...888", "...888", "99.888", "99...0", "990000"};
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const Colore c = s.Point(x, y);
+            EXPECT_EQ(c == RGB(9, 9, 9) ? '9' : c == RGB(8, 8, 8) ? '8' : c == 0 ? '0' : '.', atteso[y][x])
+                << x << "," << y;
+        }
+    // A picture put into the box takes its pixels, not its settings; a copy of the box has both.
+    s = Superficie(2, 2);
+    s.PSet(0, 0, RGB(7, 7, 7));
+    EXPECT_EQ(s.Point(1, 1), RGB(7, 7, 7));
+    EXPECT_EQ(Superficie(s).DrawWidth(), 3);
+}
+
 TEST(BitBlt, ClipsAtEveryEdgeOfSourceAndDestination) {
     const Superficie src = numerata(10, 10);
     Superficie dst(6, 6, RGB(9, 9, 9));

@@ -37,6 +37,7 @@ void Form1::carica_immagini_incorporate() {
             s = Superficie::in_attesa(v->misure[0].w, v->misure[0].h);  // its file replaces it
         else
             s = Superficie(v->misure[0].w, v->misure[0].h);
+        s.DrawWidth(v->larghezza_punto);
     };
 #define SINGOLA(n) singola(n, #n)
 #define MEMBRI(n) carica(n, #n)

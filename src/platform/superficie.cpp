@@ -69,7 +69,8 @@ Superficie Superficie::sola_lettura(int larghezza, int altezza, const uint32_t* 
     return s;
 }
 
-Superficie::Superficie(const Superficie& altra) : w_(altra.w_), h_(altra.h_), passo_(altra.passo_) {
+Superficie::Superficie(const Superficie& altra)
+    : w_(altra.w_), h_(altra.h_), passo_(altra.passo_), larghezza_punto_(altra.larghezza_punto_) {
     if (!altra.blocco_) {  // read-only data, or nothing: shared as it is
         px_ = altra.px_;
         return;
@@ -88,7 +89,7 @@ Superficie& Superficie::operator=(const Superficie& altra) {
 Superficie::Superficie(Superficie&& altra) noexcept
     : w_(std::exchange(altra.w_, 0)), h_(std::exchange(altra.h_, 0)),
       passo_(std::exchange(altra.passo_, 0)), px_(std::exchange(altra.px_, nullptr)),
-      blocco_(std::move(altra.blocco_)) {}
+      blocco_(std::move(altra.blocco_)), larghezza_punto_(altra.larghezza_punto_) {}
 
 Superficie& Superficie::operator=(Superficie&& altra) noexcept {
     if (this == &altra) return *this;
@@ -129,8 +130,13 @@ Colore Superficie::Point(int x, int y) const {
 }
 
 void Superficie::PSet(int x, int y, Colore c) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    riga(y)[x] = static_cast<uint32_t>(c) & 0xFFFFFFu;
+    const int sx = x - (larghezza_punto_ - 1) / 2, sy = y - (larghezza_punto_ - 1) / 2;
+    const int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
+    const int x1 = std::min(sx + larghezza_punto_, w_), y1 = std::min(sy + larghezza_punto_, h_);
+    if (x0 >= x1 || y0 >= y1) return;
+    uint32_t* p = scrivibile();
+    for (int j = y0; j < y1; ++j)
+        std::fill(p + j * passo_ + x0, p + j * passo_ + x1, static_cast<uint32_t>(c) & 0xFFFFFFu);
 }
 
 void Superficie::riempi(Colore c) {

@@ -29,7 +29,8 @@ public:
     // the surface: read where they lie, copied only when something is drawn into them.
     static Superficie sola_lettura(int larghezza, int altezza, const uint32_t* pixel);
 
-    // A copy has pixels of its own, whatever the original draws into.
+    // A copy has pixels of its own, whatever the original draws into. Assigning a picture
+    // to a surface keeps the surface's draw width, as a picture box keeps its settings.
     Superficie(const Superficie& altra);
     Superficie& operator=(const Superficie& altra);
     Superficie(Superficie&& altra) noexcept;
@@ -43,7 +44,11 @@ public:
     void ridimensiona(int larghezza, int altezza);
 
     Colore Point(int x, int y) const;
+    // A point as wide and high as the draw width, centred where a single pixel would be.
     void PSet(int x, int y, Colore c);
+    // A setting of the picture box, not of its picture: resizing keeps it.
+    void DrawWidth(int larghezza) { larghezza_punto_ = larghezza < 1 ? 1 : larghezza; }
+    int DrawWidth() const { return larghezza_punto_; }
     void riempi(Colore c);
 
     const uint32_t* riga(int y) const { return px_ + y * passo_; }
@@ -72,6 +77,7 @@ private:
     uint32_t* px_ = nullptr;           // pixel (0, 0)
     std::shared_ptr<uint32_t> blocco_;  // the memory holding px_, when it is not read-only data
     uint64_t versione_ = 0;
+    int larghezza_punto_ = 1;
 };
 
 // Copies the w x h rectangle at (sx, sy) of src to (x, y) of dst, clipped at every edge of

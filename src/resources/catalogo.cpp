@@ -9,7 +9,8 @@ using T = TipoImmagine;
 constexpr Misura P{80, 120};  // the professor's box
 
 constexpr std::array kCatalogo{
-    VoceCatalogo{"Picture1", 0, 0, {{400, 400}}, T::superficie},
+    // The fly the spider chases must be seen.
+    VoceCatalogo{"Picture1", 0, 0, {{400, 400}}, T::superficie, 3},
     VoceCatalogo{"Picture2", 0, 2, {P, P}, T::coppia},
     VoceCatalogo{"Picture3", 0, 2, {P, P}, T::coppia},
     VoceCatalogo{"Picture4", 0, 2, {P, P}, T::coppia},

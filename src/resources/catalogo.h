@@ -29,6 +29,7 @@ struct VoceCatalogo {
     int membri;     // 0 for a single control
     Misura misure[5];
     TipoImmagine tipo;
+    int larghezza_punto = 1;  // how wide a point set with PSet is
 };
 
 std::span<const VoceCatalogo> catalogo_immagini();
