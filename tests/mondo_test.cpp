@@ -255,12 +255,14 @@ double scarto_dal_mondo(const Superficie& f, int X, int Y, unsigned lati) {
 
 // Every opaque picture the game copies at a fixed place of the world in its plain state is
 // the world there with its own thing painted on: where it meets the world, its edge is the
-// world's, and no box shows around it. (Lit states are meant to stand out.)
+// world's, and no box shows around it. A lit state stands out by a glow that fades into the
+// world before its edges.
 TEST(Mondo, NessunaFiguraSulMondoMostraIlSuoRiquadro) {
     const Ritaglio ritagli[] = {
         // The books come up to their pictures' edges: the red one lies on its board.
         {"Picture23", 0, 398, 171, OGNI_LATO, 6},
         {"Picture57", 0, 1487, 360, OGNI_LATO, 6},
+        {"Picture57", 1, 1487, 360, OGNI_LATO, 20},
         {"Picture38", 0, 1004, -104, OGNI_LATO, 1},
         {"Picture38", 1, 1004, -104, OGNI_LATO, 1},
         {"Picture38", 2, 1004, -104, OGNI_LATO, 1},
@@ -284,6 +286,14 @@ TEST(Mondo, NessunaFiguraSulMondoMostraIlSuoRiquadro) {
         ASSERT_FALSE(f.vuota());
         EXPECT_LE(scarto_dal_mondo(f, r.x, r.y, r.lati), r.tolleranza);
     }
+    // The lit costume book is the plain one in a warm light, not the same picture.
+    auto luce_al_centro = [](const Superficie& f) {
+        double somma = 0;
+        for (int y = 8; y < 22; ++y)
+            for (int x = 8; x < 23; ++x) somma += luminanza(f.Point(x, y));
+        return somma / (14 * 15);
+    };
+    EXPECT_GT(luce_al_centro(incorporata("Picture57", 1)), luce_al_centro(incorporata("Picture57", 0)) + 8);
 }
 
 // The columns of his soles, from the standing pose's mask: row 116 of the 80 x 120 box.

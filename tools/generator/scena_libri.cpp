@@ -152,19 +152,26 @@ Superficie libro_rosso(bool acceso) {
 }
 
 // The open book on the shaft floor: a leopard skin on the left page, lines on the right.
-// Plain, it lies in the shaft as the world shows it there.
+// It lies in the shaft as the world shows it there; lit, a candle's warm light falls on it
+// and fades out into the shaft before the picture's edges.
 Superficie libro_aperto(bool acceso) {
     Tela t(31, 28);
     cairo_t* cr = t.cr();
+    dipingi_mondo(cr, LIBRO_APERTO_X, LIBRO_APERTO_Y, 31, 28);
     if (acceso) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(15.5, 17, 3, 15.5, 17, 17);
-        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.97, 0.75);
-        cairo_pattern_add_color_stop_rgb(g, 1, 1, 0.85, 0.35);
+        // An oval pool of light, centred on the pages, that dies out at the edges.
+        cairo_save(cr);
+        cairo_translate(cr, 15.5, 15);
+        cairo_scale(cr, 15.5, 14);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 1);
+        cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.84, 0.42, 0.8);
+        cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 0.74, 0.3, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.25, 0);
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-    } else {
-        dipingi_mondo(cr, LIBRO_APERTO_X, LIBRO_APERTO_Y, 31, 28);
+        cairo_restore(cr);
     }
     // The cover under the pages, then two pages rising from the gutter.
     const uint32_t copertina = acceso ? sfuma(pal::book_green, 1.35) : pal::book_green;
@@ -186,7 +193,7 @@ Superficie libro_aperto(bool acceso) {
     poligono({{2.5, 8.5}, {9, 6.5}, {15.5, 9.5}, {15.5, 25.5}, {2.5, 21.5}}, carta);
     poligono({{15.5, 9.5}, {22, 6.5}, {28.5, 8.5}, {28.5, 21.5}, {15.5, 25.5}}, sfuma(carta, 0.95));
     // The leopard skin drawn on the left page.
-    colore(cr, 0xE0A84A);
+    colore(cr, acceso ? 0xF2C063 : 0xE0A84A);
     cairo_move_to(cr, 5, 12);
     cairo_curve_to(cr, 8, 10, 12, 11, 13, 13);
     cairo_line_to(cr, 13, 20);
