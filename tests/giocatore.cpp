@@ -1,5 +1,12 @@
 #include "giocatore.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "../tools/generator/titoli.h"
+#include "resources/pacchetto.h"
+
 namespace didiv::test {
 
 void Partita::punta_libro(float wx, float wy) {
@@ -12,6 +19,51 @@ void Partita::punta_libro(float wx, float wy) {
              "the shelf beside the book is a hot spot");
     muovi(accanto);
     muovi(p);
+}
+
+namespace {
+
+bool scuro(Colore c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 300; }
+
+// Whether the window shows the label `s` with its top left corner within 80 pixels of window
+// point `p`, where the pointed book is. He may stand in front of part of it, and the field
+// may cut it off: enough of the ink of its words shows, which tells one label from another.
+bool etichetta_vicina(const Superficie& finestra, const Superficie& s, Punto p) {
+    std::vector<std::pair<int, int>> lettere;
+    for (int y = 4; y < s.ScaleHeight() - 4; ++y)
+        for (int x = 4; x < s.ScaleWidth() - 4; ++x)
+            if (scuro(s.Point(x, y))) lettere.emplace_back(x, y);
+    if (lettere.size() < 64) return false;
+    std::vector<std::pair<int, int>> campioni;
+    for (size_t i = 0; i < 64; ++i) campioni.push_back(lettere[i * lettere.size() / 64]);
+    const int px = static_cast<int>(p.X), py = static_cast<int>(p.Y);
+    for (int y = std::max(40, py - 80); y <= std::min(440, py + 80); ++y)
+        for (int x = std::max(40, px - 80); x <= std::min(440, px + 80); ++x) {
+            // The field may cut it off at its edges.
+            int visti = 0, mancati = 0;
+            for (auto [cx, cy] : campioni) {
+                if (x + cx >= 440 || y + cy >= 440) continue;
+                ++visti;
+                if (finestra.Point(x + cx, y + cy) != s.Point(cx, cy) && ++mancati > 16) break;
+            }
+            if (visti >= 24 && 4 * mancati <= visti) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void Partita::etichetta_del_libro(const char* pagina, Punto p) {
+    passo();
+    const gen::Titolo* libro = gen::titolo_di(pagina);
+    verifica(libro != nullptr, std::string("no title for ") + pagina);
+    for (const auto& t : gen::TITOLI) {
+        if (!t.etichetta) continue;
+        const bool visto = etichetta_vicina(g().finestra, *immagine_incorporata(t.etichetta, 0), p);
+        if (visto != (libro == &t))
+            verifica(false, std::string("pointing at the book of ") + pagina + ", the label of " + t.pagina +
+                                (visto ? " shows" : " does not show"));
+    }
 }
 
 bool Partita::mostra_pagina(const std::string& file, int sx0, int sy0, int sx1, int sy1) {
@@ -29,6 +81,7 @@ void Partita::apri_e_raccogli(const char* parola, Integer Form1::*stato, float w
     const std::string di = std::string(" (") + parola + ")";
     const int suoni = conta("attiva.wav Play 0");
     punta_libro(wx, wy);
+    etichetta_del_libro(pagina, finestra_di(wx, wy));
     if (g().*stato != 1) {
         verifica(false, "the book did not light" + di);
         return;
@@ -56,6 +109,7 @@ void Partita::apri_e_raccogli(const char* parola, Integer Form1::*stato, float w
 void Partita::leggi_pagina(float wx, float wy, const char* pagina) {
     const std::string di = std::string(" (") + pagina + ")";
     punta_libro(wx, wy);
+    etichetta_del_libro(pagina, finestra_di(wx, wy));
     const Punto p = finestra_di(wx, wy);
     clic(p);
     verifica(!g().Timer1.Enabled, "the page did not pause the game" + di);

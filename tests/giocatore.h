@@ -141,6 +141,9 @@ struct Partita : Banco {
     // Moves the pointer onto a book the player can see on the play field, coming from the
     // shelf beside it, as a hand does.
     void punta_libro(float wx, float wy);
+    // A frame shows the book just pointed, at window point `p`, lit: its label, if it has
+    // one, is the one that carries the title of `pagina`, the page it opens.
+    void etichetta_del_libro(const char* pagina, Punto p);
     // True when the window shows the page `file` over the play field, but for the page's box
     // (sx0, sy0) .. (sx1, sy1) if one is given.
     bool mostra_pagina(const std::string& file, int sx0 = 0, int sy0 = 0, int sx1 = 0, int sy1 = 0);

@@ -9,6 +9,7 @@
 #include "generatore.h"
 #include "oggetti_disegno.h"
 #include "tela.h"
+#include "titoli.h"
 
 namespace didiv::gen {
 
@@ -356,8 +357,7 @@ void schizzo_burrone(cairo_t* cr) {
 }
 
 struct Testo {
-    const char* file;
-    const char* titolo;
+    const char* file;       // its title is the book's, in the table of titles
     const char* didascalia;
     const char* corpo;
     int foglio;          // the page number printed at the foot
@@ -366,60 +366,60 @@ struct Testo {
 };
 
 const Testo kPagine[] = {
-    {"lib1.bmp", "Guida del Lettore Smarrito", "Fig. 1 \u2014 Il libro giusto si fa notare.",
+    {"lib1.bmp", "Fig. 1 \u2014 Il libro giusto si fa notare.",
      "Caro Professore, in questa biblioteca i libri importanti si illuminano quando ci passi sopra "
      "col puntatore. Un clic e li leggi; un altro clic e ciò che vi è disegnato finisce nella tua "
      "borsa. Per usarlo, trascinalo dalla barra fin dove serve.\n\nE ora su per le scale! Guarda "
      "però dove metti i piedi.",
      7, nullptr, 0},
-    {"lib2.bmp", "Taccuino del Bibliotecario", "Fig. 2 \u2014 Il custode degli scaffali alti.",
+    {"lib2.bmp", "Fig. 2 \u2014 Il custode degli scaffali alti.",
      "Lassù, in cima agli scaffali, vive un ragno grosso e permaloso che non lascia passare nessuno. "
      "Ha però un debole per le mosche.\n\nPiù avanti, i vecchi gradini di pietra si sbriciolano: chi "
      "vola giù senza ombrello si fa parecchio male.",
      12, nullptr, 0},
-    {"lib3.bmp", "Insetti da Biblioteca", "Fig. 3 \u2014 Il ragno, goloso di mosche.",
+    {"lib3.bmp", "Fig. 3 \u2014 Il ragno, goloso di mosche.",
      "Capitolo terzo: la mosca. Ronza fra le pagine e non legge mai niente. Ai ragni, però, piace "
      "da morire.\n\nEccone una, guarda: si è addormentata proprio qui sotto.",
      33, nullptr, 0},
-    {"lib4.bmp", "Cadere con Eleganza", "Fig. 4 \u2014 L’ombrello paracadute.",
+    {"lib4.bmp", "Fig. 4 \u2014 L’ombrello paracadute.",
      "Tutti cadono, prima o poi. Il gentiluomo prudente però cade con l’ombrello aperto: scende lento "
      "come una foglia d’autunno e atterra senza spettinarsi.\n\nDa aprire sopra la testa quando il "
      "pavimento comincia a scricchiolare.",
      48, "ombrello", pal::book_blue},
-    {"lib5.bmp", "Il Giardino in Cantina", "Fig. 5 \u2014 Vaso di terracotta, vuoto (per ora).",
+    {"lib5.bmp", "Fig. 5 \u2014 Vaso di terracotta, vuoto (per ora).",
      "Ogni grande pianta comincia da un piccolo vaso. Scegli un posto riparato, laggiù in fondo alla "
      "vecchia cripta, e appoggialo per terra.\n\nIl resto verrà da sé. O quasi.",
      5, "vaso", 0xC0673A},
-    {"lib6.bmp", "Fagioli Straordinari", "Fig. 6 \u2014 Il fagiolo magico.",
+    {"lib6.bmp", "Fig. 6 \u2014 Il fagiolo magico.",
      "Questo fagiolo non va cotto! Messo in un vaso, con un po' di pioggia e un pizzico di fulmine, "
      "cresce fino al soffitto in men che non si dica.\n\nSi consiglia di tenersi forte.",
      61, "seme", pal::leaf},
-    {"lib7.bmp", "Diario di un Esploratore", "Fig. 7 \u2014 Il burrone e la giungla.",
+    {"lib7.bmp", "Fig. 7 \u2014 Il burrone e la giungla.",
      "Oltre i due pozzi c’è un burrone, e oltre il burrone la giungla. In fondo al secondo pozzo "
      "serve una corda, e una corda che sale da sola serve ancora di più.\n\nPer la giungla, poi, ci "
      "vogliono il libro giusto e il vestito giusto.",
      77, nullptr, 0},
-    {"lib8.bmp", "Meteorologia Domestica", "Fig. 8 \u2014 Nuvola da interni, grigia.",
+    {"lib8.bmp", "Fig. 8 \u2014 Nuvola da interni, grigia.",
      "Una nuvola tascabile: basta lasciarla andare sopra un vaso e subito comincia a piovere.\n\n"
      "Attenzione a non dimenticarla aperta in salotto.",
      88, "nuvola", 0x8EA3B8},
-    {"lib9.bmp", "Galateo del Fulmine", "Fig. 9 \u2014 Forchetta d’argento.",
+    {"lib9.bmp", "Fig. 9 \u2014 Forchetta d’argento.",
      "La forchetta non serve solo a tavola. Piantata nella terra di un vaso, quando il cielo "
      "brontola, chiama il fulmine come il campanello chiama il maggiordomo.",
      90, "forchetta", 0xB8BEC6},
-    {"lib10.bmp", "Moda della Giungla", "Fig. 10 \u2014 Pelle di leopardo, taglia unica.",
+    {"lib10.bmp", "Fig. 10 \u2014 Pelle di leopardo, taglia unica.",
      "Nella giungla non si va in giacca e papillon. Indossa questa pelle maculata sull’orlo del "
      "burrone, e le liane ti tratteranno come uno di famiglia.",
      104, "tarzan", pal::book_ochre},
-    {"lib11.bmp", "L’Incantatore di Corde", "Fig. 11 \u2014 Flauto da incantatore.",
+    {"lib11.bmp", "Fig. 11 \u2014 Flauto da incantatore.",
      "I fachiri incantano i serpenti; i professori, più modestamente, le corde. Suona questo flauto "
      "vicino a una corda posata in fondo al pozzo e la vedrai alzarsi dritta come un cobra.",
      111, "flauto", 0xD9A066},
-    {"lib12.bmp", "Nodi, Corde e Pozzi", "Fig. 12 \u2014 Corda di canapa, dieci metri.",
+    {"lib12.bmp", "Fig. 12 \u2014 Corda di canapa, dieci metri.",
      "Una buona corda non si lancia: si posa in fondo al pozzo, ben arrotolata.\n\nDa sola, certo, "
      "non sale. Le serve un po' di musica.",
      120, "corda", 0xC9A66B},
-    {"lib13.bmp", "Il Libro della Giungla", "Fig. 13 \u2014 Un libro con dentro una giungla.",
+    {"lib13.bmp", "Fig. 13 \u2014 Un libro con dentro una giungla.",
      "Questo libro non si legge: si apre sull’orlo del burrone. Allora la giungla esce dalle pagine "
      "e viene a prenderti, con tutte le sue liane.",
      130, "libro", pal::leaf},
@@ -431,7 +431,7 @@ Superficie pagina(const Testo& t, int numero) {
     libro_aperto(cr, numero);
 
     // Left page: title, ornament, the picture and its caption.
-    testo(cr, t.titolo, "DejaVu Serif Bold 10", 28, 40, pal::ink, Allinea::centro, 160);
+    testo(cr, titolo_di(t.file)->titolo, "DejaVu Serif Bold 10", 28, 40, pal::ink, Allinea::centro, 160);
     ornamento(cr, 108, 80, 60);
     if (t.oggetto)
         figura_oggetto(cr, t.oggetto, t.tinta);

@@ -14,6 +14,7 @@
 #include "livello_pianta.h"
 #include "ringhiera.h"
 #include "tela.h"
+#include "titoli.h"
 
 namespace didiv::gen {
 
@@ -237,15 +238,12 @@ PRODUTTORE(scena_libri) {
         for (const auto& [nome, controllo] : accesi)
             if (nome == d.nome) out.immagine(controllo, 0, dorso_acceso(d.w, d.h, tinta_speciale(d.nome)));
 
-    // Their title labels.
-    out.immagine("Picture22", 0, etichetta(180, 38, "Memorie di uno scaffale", "Ottavio Polverini"));
-    out.immagine("Picture25", 0, etichetta(150, 32, "Piove sul leggio", "Clelia Temporali"));
-    out.immagine("Picture26", 0, etichetta(150, 32, "L'arte del vaso", "Amedeo Terracotta"));
-    out.immagine("Picture28", 0, etichetta(150, 32, "Vita segreta delle mosche", "Ronzio Zanzarelli"));
-    out.immagine("Picture43", 0, etichetta(150, 32, "Il fagiolo magico", "Giacomo Baccelli"));
-    out.immagine("Picture48", 0, etichetta(150, 32, "Forchette e fulmini", "Ettore Parafulmini"));
-    out.immagine("Picture47", 0, etichetta(150, 32, "Manuale delle nuvole", "Nembo Cirrini"));
-    out.immagine("Picture46", 0, etichetta(150, 32, "Racconti del solaio", "Ilaria Soffitti"));
+    // Their title labels, each with the title of the page its book opens; the first is larger.
+    for (const auto& t : TITOLI)
+        if (t.etichetta) {
+            const bool grande = std::string_view(t.etichetta) == "Picture22";
+            out.immagine(t.etichetta, 0, etichetta(grande ? 180 : 150, grande ? 38 : 32, t.titolo, t.autore));
+        }
 }
 
 }  // namespace didiv::gen
