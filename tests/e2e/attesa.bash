@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: waiting for an event, the events they wait for, a private
-# X server, and what a failed step reports. The sourcing script sets TMP and fallisci.
+# X server, a window manager that only looks, and what a failed step reports. The sourcing
+# script sets TMP and fallisci.
 
 # Waits for an event, never for a fixed time: a loaded machine only makes the event come
 # later. Runs the command again and again until it succeeds; false when it has not within
@@ -56,4 +57,39 @@ avvia_xvfb() {
     XVFB_PID=$!
     aspetta display_pronto || fallisci "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$TMP/display")"
+}
+
+# A window manager of the test's own, which only looks (didiv_gestore): from its start on,
+# each window the program shows waits to be mapped until the manager has written down what
+# the window told it then, the first thing any window manager knows of it. Sets GESTORE_PID.
+GESTORE_PID=""
+gestore_pronto() {
+    kill -0 "$GESTORE_PID" 2>/dev/null || fallisci "the test's window manager ended: $(cat "$TMP/gestore.log")"
+    grep -q '^pronto$' "$TMP/gestore.log"
+}
+avvia_gestore() {
+    [ -x "$BUILD/didiv_gestore" ] || fallisci "no $BUILD/didiv_gestore"
+    "$BUILD/didiv_gestore" >"$TMP/gestore.log" 2>&1 &
+    GESTORE_PID=$!
+    aspetta gestore_pronto || fallisci "the test's window manager did not start"
+}
+
+# Fails unless window $1, as it asked to be mapped, showed a window manager a fixed size and
+# no minimise or maximise, but a close box; given a window $2, also that it is a dialog
+# transient for $2.
+bordo_fisso() {
+    local riga dimensione minimo massimo tipo per funzioni decorazioni offerti
+    riga=$(grep -m1 "^mappa $(printf '0x%x' "$1") " "$TMP/gestore.log") ||
+        fallisci "window $1 never asked the window manager to map it"
+    read -r _ _ _ dimensione _ minimo _ massimo _ tipo _ per _ funzioni _ decorazioni <<<"$riga"
+    [ "$minimo" = "$dimensione" ] && [ "$massimo" = "$dimensione" ] ||
+        fallisci "window $1 was not of a fixed size when first seen: $riga"
+    offerti=",$funzioni,$decorazioni,"
+    [[ $funzioni != tutte && $decorazioni != tutte && ",$funzioni," == *,chiudi,* && $offerti != *,riduci,* &&
+        $offerti != *,ingrandisci,* && $offerti != *,ridimensiona,* && $offerti != *,maniglie,* ]] ||
+        fallisci "window $1 offered minimise, maximise or resize, or no close, when first seen: $riga"
+    [ $# -lt 2 ] && return 0
+    [ "$tipo" = _NET_WM_WINDOW_TYPE_DIALOG ] || fallisci "window $1 was no dialog when first seen: $riga"
+    [ "$per" != - ] && [ $((per)) -eq $(($2)) ] ||
+        fallisci "window $1 was not transient for $(printf '0x%x' "$2") when first seen: $riga"
 }

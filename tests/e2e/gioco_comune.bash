@@ -16,6 +16,7 @@ PROGRAMMA="$BUILD/didiv"
 pulisci() {
     [ -n "$SONDA_PID" ] && kill "$SONDA_PID" 2>/dev/null
     [ -n "$GIOCO_PID" ] && kill -9 "$GIOCO_PID" 2>/dev/null
+    [ -n "$GESTORE_PID" ] && kill "$GESTORE_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$TMP"
@@ -40,6 +41,10 @@ TITOLO_MESSAGGI='^(Fiorlo5\.0|Didiv Fiorlo|Uscita dal gioco)$'
 messaggi_aperti() { xdotool search --name "$TITOLO_MESSAGGI" 2>/dev/null; }
 smappata() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
+# 1: the windows are mapped by the test's window manager, which writes down how each first
+# looked to it (avvia_gestore).
+GESTORE=0
+
 # How many message boxes the start-up may show (for data files that are missing on purpose);
 # each is answered with its default button as it comes up.
 MESSAGGI_AVVIO=0
@@ -58,6 +63,7 @@ scena_disegnata() { [[ "$(campo)" == *" diff "* ]]; }
 # Starts the server and the program and plays free: sets W to the game window.
 avvia_gioco() {
     avvia_xvfb
+    if [ "$GESTORE" = 1 ]; then avvia_gestore; fi
 
     # No sound card in CI: the mixed output goes to a file at the pace of a real device.
     (cd "$TMP" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO" exec "$PROGRAMMA") >"$TMP/gioco.log" 2>&1 &

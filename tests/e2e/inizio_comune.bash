@@ -9,6 +9,7 @@ APP_PID=""
 
 pulisci() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$GESTORE_PID" ] && kill "$GESTORE_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$TMP"

@@ -3,7 +3,9 @@
 # "Si desidera terminare la partita in corso?": the release of Right (and of Esc) while the
 # question is open reaches the game once it is answered, so he no longer walks. Esc held:
 # its autorepeat neither answers the question nor opens another; keys pressed while it is
-# open act on it as usual.
+# open act on it as usual. The question is a dialog of the game window, and both are of a
+# fixed size with no minimise or maximise, all of it told before a window manager first sees
+# them.
 # Usage: bash tasti_messaggio.sh BUILD_DIR
 
 . "$(dirname "$0")/gioco_comune.bash" "$1"
@@ -41,14 +43,17 @@ aspetta_niente_domanda() {
     fallisci "the question is still open"
 }
 
+GESTORE=1
 avvia_gioco
+bordo_fisso "$W"
 
 # 1. Right held; the question comes; Right is let go while it is open.
 fermo=$(professore)
 xdotool keydown Right
 aspetta_passi "$fermo"
 xdotool key Escape
-aspetta_domanda >/dev/null
+B=$(aspetta_domanda) || exit 1
+bordo_fisso "$B" "$W"
 xdotool keyup Right
 # Return answers the default "No"; held down, it gives the game no release of its own.
 xdotool keydown Return

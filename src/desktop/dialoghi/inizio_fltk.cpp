@@ -14,13 +14,13 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "desktop/finestra/finestra_fissa.h"
 #include "dialogs/inizio.h"
 #include "resources/testi_dialoghi.h"
 
@@ -106,14 +106,13 @@ void esegui_copia(const std::function<void()>& f) {
 
 void richiama(Fl_Widget*, void* f) { esegui_copia(*static_cast<const std::function<void()>*>(f)); }
 
-// A fixed dialog border: no resizing, no minimize or maximize button, centred on the screen.
-// The close box stays; what it does is the window's callback.
+// A fixed dialog border, centred on the screen. The close box stays; what it does is the
+// window's callback.
 class FinestraDialogo : public Fl_Double_Window {
 public:
     FinestraDialogo(Dimensione client, std::string_view titolo)
         : Fl_Double_Window(px(client.width), px(client.height)) {
         copy_label(std::string(titolo).c_str());
-        size_range(w(), h(), w(), h());
         callback(
             [](Fl_Widget* w, void*) {
                 auto* f = static_cast<FinestraDialogo*>(w);
@@ -131,17 +130,15 @@ public:
 
     void mostra() {
         if (!shown()) position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
-        show();  // also raises a window already shown
-        togli_riduci_ingrandisci();
+        mostra_fissa(*this, sopra_ ? TipoFinestra::dialogo : TipoFinestra::inizio, sopra_);
     }
 
-    // Shown transient for `sopra`, so that a window manager keeps it in front of that window
-    // even when the other is clicked. The toolkit writes the hint before mapping, but for the
-    // window it showed last; name the owner itself once the window exists.
+    // Shown as a dialog transient for `sopra`, so that a window manager keeps it in front of
+    // that window even when the other is clicked.
     void mostra_sopra(Fl_Window& sopra) {
         set_non_modal();
+        sopra_ = &sopra;
         mostra();
-        if (sopra.shown()) XSetTransientForHint(fl_display, fl_xid(this), fl_xid(&sopra));
     }
 
     int handle(int e) override {
@@ -158,16 +155,7 @@ public:
     }
 
 private:
-    void togli_riduci_ingrandisci() {
-        struct {
-            unsigned long flags, functions, decorations;
-            long input_mode;
-            unsigned long status;
-        } suggerimenti{1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};  // move and close; border, title, menu
-        Atom a = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
-        XChangeProperty(fl_display, fl_xid(this), a, a, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&suggerimenti), 5);
-    }
+    Fl_Window* sopra_ = nullptr;
 };
 
 // A command button that a focused Enter presses too, as the space bar does.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "desktop/finestra/finestra_fissa.h"
 #include "platform/piattaforma.h"
 
 namespace didiv {
@@ -218,7 +219,7 @@ int mostra_messaggio(const std::string& testo, int stile, const std::string& tit
         cy = Y + H / 2;
     }
     w.position(cx - w.w() / 2, cy - w.h() / 2);
-    w.show();
+    mostra_fissa(w, TipoFinestra::dialogo, sopra);
     w.predefinito()->take_focus();
     while (w.shown()) Fl::wait();
     return w.risposta();

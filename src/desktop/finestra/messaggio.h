@@ -30,8 +30,9 @@ struct FormaMessaggio {
 
 FormaMessaggio forma_messaggio(int stile, const std::string& titolo);
 
-// Shows the box centred over `sopra` (or the screen) and waits for the answer. Every key
-// event meanwhile passes `tasti` first, whichever window the toolkit would give it to.
+// Shows the box centred over `sopra` (or the screen), a dialog that belongs to it, and waits
+// for the answer. Every key event meanwhile passes `tasti` first, whichever window the
+// toolkit would give it to.
 int mostra_messaggio(const std::string& testo, int stile, const std::string& titolo,
                      Fl_Window* sopra, TastiMessaggio& tasti);
 

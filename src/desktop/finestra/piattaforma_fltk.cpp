@@ -29,6 +29,7 @@
 #include "game/form1.h"
 #include "platform/errori_runtime.h"
 #include "desktop/finestra/avvio_gioco.h"
+#include "desktop/finestra/finestra_fissa.h"
 #include "desktop/finestra/finestre_chiuse.h"
 #include "desktop/finestra/ingresso.h"
 #include "desktop/finestra/messaggio.h"
@@ -70,19 +71,6 @@ std::unique_ptr<Fl_RGB_Image> immagine_icona(const Superficie& s, bool nero_tras
         }
     }
     return std::make_unique<Fl_RGB_Image>(dati.data(), w, h, d);
-}
-
-// No maximise or minimise button, a fixed border: a dialog frame for window managers that
-// read the Motif hints.
-void bordo_fisso(Fl_Window& w) {
-    struct {
-        unsigned long flags, functions, decorations;
-        long input_mode;
-        unsigned long status;
-    } hints = {1 | 2, 4 | 32 /* move, close */, 2 | 8 /* border, title */, 0, 0};
-    const Atom a = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(fl_display, fl_xid(&w), a, a, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&hints), 5);
 }
 
 }  // namespace
@@ -207,7 +195,6 @@ public:
         : Fl_Double_Window(x, y, kClienteW, kClienteH, Form1::Caption), in_(in) {
         end();
         color(FL_BLACK);
-        size_range(kClienteW, kClienteH, kClienteW, kClienteH);
         xclass("didiv");
         callback(cb_chiudi, &in);
     }
@@ -521,8 +508,7 @@ void PiattaformaFltk::MostraFinestraGioco() {
             in.finestra->icon(in.immagine_finestra.get());
         }
     }
-    in.finestra->show();
-    bordo_fisso(*in.finestra);
+    mostra_fissa(*in.finestra, TipoFinestra::gioco);
     Fl::focus(in.finestra.get());
     in.cursore_noto = false;
     in.aggiorna_cursore();
