@@ -28,12 +28,17 @@
 
 #include "game/form1.h"
 #include "platform/errori_runtime.h"
+#include "platform/sotto_asan.h"
 #include "desktop/finestra/avvio_gioco.h"
 #include "desktop/finestra/finestre_chiuse.h"
 #include "desktop/finestra/ingresso.h"
 #include "desktop/finestra/messaggio.h"
 #include "resources/catalogo.h"
 #include "resources/pacchetto.h"
+
+#if DIDIV_SOTTO_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace didiv {
 
@@ -50,6 +55,10 @@ double adesso() {
 [[noreturn]] void termina(int codice) {
     std::fflush(nullptr);
     if (fl_display) XFlush(fl_display);
+#if DIDIV_SOTTO_ASAN
+    // _exit skips the leak check a normal exit runs; a leak fails the program here instead.
+    __lsan_do_leak_check();
+#endif
     _exit(codice);
 }
 
