@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the normal build, then once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers briefly from their seeds.
+# AddressSanitizer and UndefinedBehaviorSanitizer with the leak check, then the fuzzers briefly
+# from their seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installa.sh test
@@ -12,8 +13,11 @@ cmake --build build -j "$j"
 
 cmake -S . -B build-asan -DDIDIV_SANITIZE=ON -DDIDIV_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$j"
-# Font and toolkit libraries keep caches for the life of the process: not our leaks.
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$j")
+# Leaks are checked too; lsan.supp names what the libraries lose once a process. The list of
+# what it hid would end every program's output and bury a real report.
+supp="$PWD/scripts/lsan.supp"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions='$supp':print_suppressions=0" \
+  ctest --output-on-failure -j "$j")
 
 cmake -S . -B build-fuzz -DDIDIV_FUZZ=ON -DDIDIV_GUI=OFF -DDIDIV_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build build-fuzz -j "$j" --target $(cd fuzz && ls *.cpp | sed 's/\.cpp$//')

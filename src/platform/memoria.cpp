@@ -4,20 +4,12 @@
 
 #include <cstdlib>
 
+#include "platform/sotto_asan.h"
+
 namespace didiv {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSottoAsan = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSottoAsan = true;
-#else
-constexpr bool kSottoAsan = false;
-#endif
-#else
-constexpr bool kSottoAsan = false;
-#endif
+constexpr bool kSottoAsan = DIDIV_SOTTO_ASAN;
 
 // Under AddressSanitizer the allocator's bounds checks matter more.
 constexpr size_t kSogliaMappa = 256u << 10;

@@ -28,6 +28,7 @@
 
 #include "game/form1.h"
 #include "platform/errori_runtime.h"
+#include "platform/sotto_asan.h"
 #include "desktop/finestra/avvio_gioco.h"
 #include "desktop/finestra/finestra_fissa.h"
 #include "desktop/finestra/finestre_chiuse.h"
@@ -35,6 +36,10 @@
 #include "desktop/finestra/messaggio.h"
 #include "resources/catalogo.h"
 #include "resources/pacchetto.h"
+
+#if DIDIV_SOTTO_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace didiv {
 
@@ -51,6 +56,10 @@ double adesso() {
 [[noreturn]] void termina(int codice) {
     std::fflush(nullptr);
     if (fl_display) XFlush(fl_display);
+#if DIDIV_SOTTO_ASAN
+    // _exit skips the leak check a normal exit runs; a leak fails the program here instead.
+    __lsan_do_leak_check();
+#endif
     _exit(codice);
 }
 
