@@ -6,7 +6,6 @@
 # Usage: bash avvio.sh BUILD_DIR
 
 . "$(dirname "$0")/gioco_comune.bash" "$1"
-[ -x "$BUILD/didiv_chiudi_finestra" ] || fallisci "no $BUILD/didiv_chiudi_finestra"
 avvia_gioco
 
 geometria=$(xwininfo -id "$W")
@@ -24,11 +23,5 @@ bordo=$(convert "$TMP/schermo.png" -crop 480x40+0+0 +repage -colorspace Gray -fo
 awk -v v="$bordo" 'BEGIN { exit !(v > 0) }' || fallisci "the frame picture is not shown: no tick presented"
 
 # Closing the window unloads the game, which ends the process at once with code 0.
-"$BUILD/didiv_chiudi_finestra" "$W" || fallisci "could not send WM_DELETE_WINDOW"
-finito() { ! kill -0 "$GIOCO_PID" 2>/dev/null; }
-aspetta finito || fallisci "didiv still running $SCADENZA_E2E s after the close"
-wait "$GIOCO_PID"
-codice=$?
-GIOCO_PID=""
-[ "$codice" = 0 ] || fallisci "didiv ended with code $codice"
+chiudi_gioco
 echo "PASS: window 480x540, picture shown, closed with code 0"

@@ -87,4 +87,5 @@ nessun_messaggio "while climbing"
 read -r sx sy x0 y0 x1 y1 < <(professore)
 [ "$sx $sy" = "80 -120" ] || fallisci "view at $sx,$sy on the first gallery, not 80,-120"
 [ $(( y1 + sy )) = 188 ] || fallisci "his feet on world row $(( y1 + sy )) after the climb, not 188"
+chiudi_gioco
 echo "PASS: walked $passi px for 80 held, evenly; stopped at ladder A; climbed to row 188"

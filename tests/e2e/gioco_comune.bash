@@ -13,13 +13,21 @@ AUDIO="$TMP/audio.raw"
 # The program that is started; a test may point it at a copy beside damaged data files.
 PROGRAMMA="$BUILD/didiv"
 
+# With the script's exit code, when a trap of its own calls it.
 pulisci() {
+    local rc=${1:-$?} rimasto=$GIOCO_PID
     [ -n "$SONDA_PID" ] && kill "$SONDA_PID" 2>/dev/null
     [ -n "$GIOCO_PID" ] && kill -9 "$GIOCO_PID" 2>/dev/null
     [ -n "$GESTORE_PID" ] && kill "$GESTORE_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$TMP"
+    # A passing script has ended the game as a player does (chiudi_gioco): how the program
+    # ends is part of every test.
+    if [ "$rc" = 0 ] && [ -n "$rimasto" ]; then
+        echo "FAIL: the script left the game running; end it with chiudi_gioco" >&2
+        exit 1
+    fi
 }
 trap pulisci EXIT
 
@@ -33,7 +41,7 @@ fallisci() {
 for p in Xvfb xdotool xwininfo convert import compare; do
     command -v "$p" >/dev/null || fallisci "$p is not installed"
 done
-for p in didiv didiv_sonda didiv_cursore didiv_livello_audio; do
+for p in didiv didiv_sonda didiv_cursore didiv_livello_audio didiv_chiudi_finestra; do
     [ -x "$BUILD/$p" ] || fallisci "no $BUILD/$p"
 done
 
@@ -97,6 +105,18 @@ avvia_gioco() {
     xdotool mousemove --sync --window "$W" 10 10
     xdotool windowfocus "$W" 2>/dev/null
     aspetta scena_disegnata || fallisci "the play field never showed the scene"
+}
+
+# Closes the game window as a window manager's close box does and waits for the program to
+# end with code 0, which in the sanitized build also says that its leak check found nothing.
+chiudi_gioco() {
+    "$BUILD/didiv_chiudi_finestra" "$W" || fallisci "could not send WM_DELETE_WINDOW"
+    finito() { ! kill -0 "$GIOCO_PID" 2>/dev/null; }
+    aspetta finito || fallisci "didiv still running $SCADENZA_E2E s after the close"
+    wait "$GIOCO_PID"
+    local codice=$?
+    [ "$codice" = 0 ] || fallisci "didiv ended with code $codice"
+    GIOCO_PID=""
 }
 
 # Nothing the game shows may be a message box in these tests.

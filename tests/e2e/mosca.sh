@@ -96,4 +96,5 @@ aspetta lasciata
 nessun_messaggio "after the drop"
 [ "$(puntatore_visibile)" -gt 0 ] || fallisci "the pointer stays hidden after the drop"
 [ "$n" = 0 ] || fallisci "the refused fly is not back in its slot ($n pixels differ)"
+chiudi_gioco
 echo "PASS: the fly's page, the fly in the bar, carried under the hidden pointer and back"

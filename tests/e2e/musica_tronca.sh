@@ -29,4 +29,5 @@ righe=$(grep -c 'didiv:' "$TMP/gioco.log")
 [ "$righe" -le 1 ] || fallisci "$righe lines on stderr: $(grep 'didiv:' "$TMP/gioco.log" | sort | uniq -c | head -3)"
 silenzio=$(rms_audio "$(( $(dimensione_audio) - 44100 * 8 ))" "$(dimensione_audio)")
 awk -v v="$silenzio" 'BEGIN { exit !(v != "nan" && v < 0.001) }' || fallisci "music from a refused tune: RMS $silenzio"
+chiudi_gioco
 echo "PASS: ${per_cento}% of a core over $(( (t1 - t0) / 1000000 )) ms, $righe lines on stderr, RMS $silenzio"

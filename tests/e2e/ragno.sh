@@ -54,4 +54,5 @@ viste=$(awk '{ print $3, $4 }' "$TMP/dopo.txt" | sort -u)
 [ "$viste" != "? ?" ] || fallisci "the field shows no part of the world after the banner"
 banner_mostrato || fallisci "the banner is gone"
 nessun_messaggio "after the catch"
+chiudi_gioco
 echo "PASS: caught in the passage; the view stays at $viste after the banner with Right held"

@@ -34,4 +34,5 @@ con_altgr=$(( b0 - a0 ))
 [ "$con_shift" -ge 60 ] || fallisci "Shift+Right moved him $con_shift px: no leap"
 [ "$con_altgr" = "$con_shift" ] && [ "$b3" = "$a3" ] && [ "$a3" = "$y1" ] ||
     fallisci "AltGr+Right went $con_altgr px to row $b3, Shift+Right $con_shift px to row $a3 from row $y1"
+chiudi_gioco
 echo "PASS: Shift+Right and AltGr+Right both leapt $con_shift px"

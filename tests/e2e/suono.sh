@@ -38,4 +38,5 @@ xdotool keyup Right
 aspetta livello_da "$(dimensione_audio)" piano 0.001 || fallisci "the footsteps go on after the release: RMS $LIVELLO"
 dopo=$LIVELLO
 nessun_messaggio "while playing"
+chiudi_gioco
 echo "PASS: music RMS $musica; off: $quiete; walking: $passi; released: $dopo"

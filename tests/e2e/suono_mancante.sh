@@ -42,4 +42,5 @@ nessun_messaggio "while walking"
 xdotool keyup Right
 aspetta fermo || fallisci "he walks on after Right was let go"
 nessun_messaggio "after the walk"
+chiudi_gioco
 echo "PASS: two reports at start-up, then no message box over the field or while walking"

@@ -82,7 +82,7 @@ xev -root -event substructure >"$TMP/finestre.log" 2>&1 &
 XEV_FINESTRE=$!
 xev -id "$W" -event keyboard >"$TMP/tasti.log" 2>&1 &
 XEV_TASTI=$!
-trap 'kill $XEV_FINESTRE $XEV_TASTI 2>/dev/null; pulisci' EXIT
+trap 'rc=$?; kill $XEV_FINESTRE $XEV_TASTI 2>/dev/null; pulisci $rc' EXIT
 # Both listen before the key goes down: a nudge of the window and a tap of Shift reach them.
 for _ in $(seq 100); do
     xdotool windowmove --relative "$W" 1 0
