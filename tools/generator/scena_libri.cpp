@@ -12,6 +12,7 @@
 #include "libri_oggetti.h"
 #include "livello_mappa.h"
 #include "livello_pianta.h"
+#include "resources/catalogo.h"
 #include "ringhiera.h"
 #include "tela.h"
 #include "titoli.h"
@@ -238,11 +239,11 @@ PRODUTTORE(scena_libri) {
         for (const auto& [nome, controllo] : accesi)
             if (nome == d.nome) out.immagine(controllo, 0, dorso_acceso(d.w, d.h, tinta_speciale(d.nome)));
 
-    // Their title labels, each with the title of the page its book opens; the first is larger.
+    // Their title labels, each with the title of the page its book opens, at its size.
     for (const auto& t : TITOLI)
         if (t.etichetta) {
-            const bool grande = std::string_view(t.etichetta) == "Picture22";
-            out.immagine(t.etichetta, 0, etichetta(grande ? 180 : 150, grande ? 38 : 32, t.titolo, t.autore));
+            const Misura m = voce_catalogo(t.etichetta)->misure[0];
+            out.immagine(t.etichetta, 0, etichetta(m.w, m.h, t.titolo, t.autore));
         }
 }
 
